@@ -1,0 +1,36 @@
+// A push button. In its label, '&' underlines the next letter.
+#pragma once
+
+#include <string>
+
+#include "kit/dialog_object.h"
+#include "platform/key_decoder.h"
+
+namespace kit {
+
+// A button that closes its dialog.
+struct Button {
+    std::string_view label;
+    char key = 0;  // matched without regard to case
+};
+
+inline constexpr char kEscapeKey = dos::kEscape;
+
+class button_object : public dialog_object {
+public:
+    explicit button_object(Button button);
+
+    // One that stays open: the command is both its key callback and its click callback.
+    button_object(Button button, Callback command);
+
+private:
+    void draw() override;
+    Answer handle(Message message, int detail) override;
+    [[nodiscard]] bool takes_focus() const override { return true; }
+    Answer follow_click(int buttons);
+
+    std::string label_;
+    char key_;
+};
+
+}  // namespace kit
