@@ -37,7 +37,7 @@ void require_allegro() {
     install_allegro(SYSTEM_NONE, &errno, nullptr);
     set_filename_encoding(U_ASCII);
     // This driver does not know the program's file, and so would not find the data appended to it.
-    system_driver->get_executable_name = [](char* name, int size) {
+    system_none.get_executable_name = [](char* name, int size) {
         ustrzcpy(name, size, "/proc/self/exe");
     };
 }

@@ -15,7 +15,7 @@ using namespace test;
 constexpr int kRounds = 21;
 constexpr seconds kIdleTime{5};
 
-// The lamp in the menu's status strip is the last thing drawn; the bare window is green all over.
+// The menu's screen arrives whole, the lamp in its status strip with it. The bare window is green.
 constexpr Place kLamp{92, 435};
 constexpr std::uint32_t kGreen = 0x00FF00;
 

@@ -18,7 +18,7 @@ protected:
 // "Ab" at item 1 and "yz" at item 28 as names, "/x" and "~ " as paths, and a last byte.
 std::string stored_by_hand() {
     std::string stored(4800, '\0');
-    stored.replace(0, 2, "\x30\x51").replace(1026, 2, "\x68\x69");
+    stored.replace(0, 2, "0Q").replace(1026, 2, "hi");
     stored.replace(1064, 2, "\x1E\x67").replace(4520, 2, "\x6D\x0F");
     stored.back() = '\xF5';
     return stored;

@@ -91,7 +91,7 @@ void VirtualDisplay::press(const std::string& keys) {
 
 void VirtualDisplay::type(std::string_view text) {
     for (const char character : text) {
-        const auto symbol = static_cast<KeySym>(character);
+        const KeySym symbol = static_cast<unsigned char>(character);
         const KeyCode code = XKeysymToKeycode(connection_, symbol);
         const bool shifted = XkbKeycodeToKeysym(connection_, code, 0, 0) != symbol;
         if (shifted) send_key(XK_Shift_L, true);

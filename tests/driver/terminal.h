@@ -39,7 +39,7 @@ public:
 
     std::pair<int, int> cursor();
     bool cursor_visible();
-    bool in_normal_mode() const;
+    [[nodiscard]] bool in_normal_mode() const;
 
     // All that has been sent to it since the last call.
     std::string take_output();
