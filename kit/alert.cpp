@@ -14,6 +14,7 @@ namespace {
 constexpr int kBorder = 4;
 constexpr int kMargin = 24;
 constexpr int kLineGap = 6;
+constexpr int kGapAboveButtons = 18;
 constexpr int kButtonPadding = 6;
 constexpr int kButtonGap = 32;
 constexpr int kWidestLine = dos::kScreenWidth - 2 * kMargin;
@@ -65,7 +66,7 @@ Choice degui_alert(const Alert& alert) {
     const int text_height = static_cast<int>(lines.size()) * pitch;
     // However few its lines, it is high enough to cover the dialog that it speaks of.
     const int text_room = std::max(text_height, static_cast<int>(alert.lines.size()) * pitch);
-    const Box inside = centred_on_screen(width, text_room + kMargin / 2 + button.h);
+    const Box inside = centred_on_screen(width, text_room + kGapAboveButtons + button.h);
 
     dialog box;
     box.add_object(alert_frame_object(), inside.inset(-kMargin));

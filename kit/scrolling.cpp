@@ -36,6 +36,8 @@ void scrolling_object::draw_scroll_bar() {
     const Box trough{paper().right() + 2, paper().y, kBarWidth, paper().h};
     const auto scaled = [&](int rows) { return (trough.h * rows + row_count() / 2) / row_count(); };
 
+    fill({trough.x - 1, trough.y, 1, trough.h}, colors().fg);
+
     Box slider{trough.x, 0, trough.w, std::max(scaled(rows_shown()), kBarWidth / 2)};
     slider.y = trough.y + std::min(scaled(entry().d2), trough.h - slider.h);
     fill(slider, colors().face);

@@ -24,6 +24,7 @@ using namespace std::chrono_literals;
 constexpr std::string_view kEnterAlternate = "\x1b[?1049h";
 constexpr std::string_view kLeaveAlternate = "\x1b[?1049l";
 constexpr std::string_view kPlainPenAndCursor = "\x1b[0m\x1b[?25h";
+constexpr std::string_view kEraseBelow = "\x1b[J";
 constexpr std::string_view kAskForCursor = "\x1b[6n";
 
 // What a full-screen program leaves switched on when it crashes.
@@ -221,6 +222,7 @@ void guard_cursor_against_children() {
 Loan::Loan() : foreground_(in_foreground()) {
     set_mode(Mode::kNormal);
     send(kPlainPenAndCursor);
+    send(kEraseBelow);  // the child writes in the terminal's own colours, so it gets their ground
     unread.clear();
     state.lent = true;
 }
