@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ constexpr int kSignalStatusBase = 128;
 struct Arguments {
     Words words;
     bool redirected = false;
+    std::string for_interpreter;  // the text, with every quote that has no partner escaped
 };
 
 Arguments split_arguments(std::string_view text) {
@@ -31,18 +34,21 @@ Arguments split_arguments(std::string_view text) {
         const char character = text[at];
         if (character != ' ' && !in_word) arguments.words.emplace_back();
         in_word = character != ' ';
-        if (!in_word) continue;
 
         // A quote without a partner, like the one in "it's", is an ordinary character.
         const bool is_quote = character == '"' || character == '\'';
         const std::size_t partner = is_quote ? text.find(character, at + 1) : std::string::npos;
         if (partner != std::string::npos) {
             arguments.words.back() += text.substr(at + 1, partner - at - 1);
+            arguments.for_interpreter += text.substr(at, partner - at + 1);
             at = partner;
-        } else {
-            arguments.words.back() += character;
-            arguments.redirected |= character == '<' || character == '>' || character == '|';
+            continue;
         }
+        if (in_word) arguments.words.back() += character;
+        if (is_quote && !arguments.for_interpreter.ends_with('\\'))
+            arguments.for_interpreter += '\\';
+        arguments.for_interpreter += character;
+        arguments.redirected |= character == '<' || character == '>' || character == '|';
     }
     return arguments;
 }
@@ -80,37 +86,55 @@ Words command_words(std::string_view program, std::string_view argument_text) {
     }
     std::string line;
     for (const std::string& word : words) line += quoted_for_interpreter(word) + " ";
-    return {command_interpreter(), "-c", line.append(argument_text)};
+    return {command_interpreter(), "-c", line + arguments.for_interpreter};
 }
 
-int run(Words words) {
+std::optional<pid_t> spawn(Words words, CtrlC ctrl_c) {
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
     std::signal(SIGCHLD, SIG_DFL);  // if it came to us ignored, there would be no status
-    const terminal::Loan loan;
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        return kNotStarted;
-    }
-    terminal::Loan::lent_to(child);
+    setenv("PWD", getcwd().c_str(), 1);
+    std::optional<posix::BlockedSignals> inherited;
+    if (ctrl_c == CtrlC::kIsHeldBack) inherited.emplace({SIGINT});
 
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return kNotStarted;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
+    return child;
+}
+
+int wait_for(pid_t child) {
+    for (;;) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) < 0) {
+            if (errno != EINTR) return kNotStarted;
+        } else if (WIFEXITED(status)) {
+            return WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            return kSignalStatusBase + WTERMSIG(status);
+        } else if (tcgetpgrp(STDIN_FILENO) == child) {
+            kill(-child, SIGCONT);  // a shell that suspends itself here has nobody to wake it
+        }
     }
-    return WIFSIGNALED(status) ? kSignalStatusBase + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+int run(Words words, CtrlC ctrl_c) {
+    const terminal::Loan loan;
+    const auto child = spawn(std::move(words), ctrl_c);
+    if (!child) return kNotStarted;
+    terminal::Loan::lent_to(*child);
+    return wait_for(*child);
 }
 
 }  // namespace
 
-int system(std::string_view program, std::string_view arguments) {
+int system(std::string_view program, std::string_view arguments, CtrlC ctrl_c) {
     Words words = command_words(program, arguments);
     if (words.empty()) return kNotStarted;
 
     show_screen();
-    const int status = run(std::move(words));
+    const int status = run(std::move(words), ctrl_c);
     forget_shown_screen();
     return status;
 }

@@ -49,6 +49,7 @@ struct State {
     std::atomic<bool> on_alternate_screen = false;
     std::atomic<bool> ended = false;
     std::atomic<bool> lent = false;
+    std::atomic<bool> ever_lent = false;
     std::atomic<pid_t> child = 0;
 };
 
@@ -79,7 +80,8 @@ void hang_up_on_child() {
 }
 
 void on_ending_signal(int signal) {
-    if (state.lent && (signal == SIGINT || signal == SIGQUIT)) return;  // meant for the child
+    // Meant for a child, even the second Ctrl-C that comes when the first has already ended it.
+    if ((signal == SIGINT && state.ever_lent) || (signal == SIGQUIT && state.lent)) return;
     if (signal == SIGHUP && reading_keys()) {
         state.ended = true;
         return;
@@ -150,7 +152,8 @@ std::optional<std::string> receive_cursor_report() {
 
 void set_mode(Mode mode) {
     take_charge();
-    if (state.mode.exchange(mode) == mode || !state.normal) return;
+    state.mode = mode;
+    if (!state.normal) return;
 
     termios modes = *state.normal;
     if (mode != Mode::kNormal) {
@@ -160,6 +163,7 @@ void set_mode(Mode mode) {
         modes.c_cc[VMIN] = 1;
         modes.c_cc[VTIME] = 0;
     }
+    if (mode == Mode::kMuted) modes.c_cc[VINTR] = _POSIX_VDISABLE;
     if (mode == Mode::kRawKeys) modes.c_lflag &= ~tcflag_t{ISIG};
     apply(modes);
 }
@@ -225,6 +229,7 @@ Loan::Loan() : foreground_(in_foreground()) {
     send(kEraseBelow);  // the child writes in the terminal's own colours, so it gets their ground
     unread.clear();
     state.lent = true;
+    state.ever_lent = true;
 }
 
 void Loan::lent_to(pid_t child) { state.child = child; }

@@ -12,7 +12,7 @@ namespace dos::terminal {
 
 enum class Mode {
     kNormal,   // as it was found
-    kMuted,    // a window has the keyboard, so nothing is echoed here
+    kMuted,    // a window has the keyboard, so nothing is echoed here and Ctrl-C does nothing
     kKeys,     // key by key without echo; Ctrl-C still interrupts
     kRawKeys,  // the same, and Ctrl-C is a key like any other
 };

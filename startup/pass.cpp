@@ -31,8 +31,14 @@ bool Back_in_system_directory(const State& state) {
     return state.system_directory && state.system_directory->enter();
 }
 
-int Run_system_program(const State& state, std::string_view program, std::string_view arguments) {
-    return Back_in_system_directory(state) ? dos::system(program, arguments) : dos::kNotStarted;
+void Run_installation_program(const State& state) {
+    if (Back_in_system_directory(state)) dos::system(kInstallationProgram, {});
+}
+
+// One Ctrl-C too many for the last command must not end the menu, and the system with it.
+int Run_menu_program(const State& state) {
+    if (!Back_in_system_directory(state)) return dos::kNotStarted;
+    return dos::system(common::kMenuProgram, state.menu->link_id, dos::CtrlC::kIsHeldBack);
 }
 
 void Run_menu(State& state) {
@@ -41,7 +47,7 @@ void Run_menu(State& state) {
     dos::cputs("Tolvane Main Pelmorin System  " + operation + "\n\r\n\r");
     if (state.menu != &common::kMainOpfile) Mem_status();
 
-    const int code = Run_system_program(state, common::kMenuProgram, state.menu->link_id);
+    const int code = Run_menu_program(state);
     Show_return("Tlstart ... Exit From Tolvane Main Pelmorin System ... " + operation, code);
     if (code != 0) Loader_exit(state, EXIT_FAILURE, Return_code_lines(code, "\n"));
 }
@@ -66,7 +72,7 @@ int Run_from_its_directory(const State& state, std::string_view command) {
 
 void Run_ordinary_command(const State& state, const std::string& command) {
     dos::cputs("Tlstart ... Program Loading In Process For ....\n\r" + command + "\n\r\n\r");
-    Run_system_program(state, kInstallationProgram, {});
+    Run_installation_program(state);
     Mem_status();
 
     const int code = Run_from_its_directory(state, command);
@@ -76,7 +82,7 @@ void Run_ordinary_command(const State& state, const std::string& command) {
 }  // namespace
 
 void Run_pass(State& state) {
-    Run_system_program(state, kInstallationProgram, {});
+    Run_installation_program(state);
     Run_menu(state);
 
     const std::string command = Take_launch_record(state);

@@ -45,8 +45,8 @@ TEST_F(Command, RedirectionGoesToTheInterpreterButTheProgramsPathDoesNot) {
     const std::string program = "it's $(touch tricked); a > b";
     write_script(program, kListArguments);
 
-    EXPECT_EQ(dos::system(program, "'x y' z | tr a-z A-Z > out"), 0);
-    EXPECT_EQ(contents_of("out"), "[X Y][Z]");
+    EXPECT_EQ(dos::system(program, "'x y' it's | tr a-z A-Z > out"), 0);
+    EXPECT_EQ(contents_of("out"), "[X Y][IT'S]");
     EXPECT_EQ(names_in("."), (std::set<std::string>{program, "out"}));
 }
 

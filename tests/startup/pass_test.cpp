@@ -120,6 +120,7 @@ TEST_F(Pass, NoProgramCanSpoilTheTerminalOrEndTheSystem) {
     const std::vector<Case> cases{
         {"/usr/bin/less '" + system.path() + "/long text'", "Page one", "q", 0},
         {"/bin/sh", "ready>", "exit 5\n", 5},
+        {"/bin/bash --norc", "ready>", "suspend\nexit 6\n", 6},
         {"/bin/sh -i", "ready>", "kill -KILL $$\n", 137},
         {"/bin/sh -c 'echo sleep ing | tr -d \" \"; exec sleep 99'", "sleeping", "\x03", 130},
         {R"(/bin/sh -c 'stty raw -echo; printf "\033[?25l\033(0\033[5;9r"; kill -SEGV $$')", "", "",

@@ -86,6 +86,20 @@ TEST_F(WholeSystem, ShippedItemsRun) {
     EXPECT_EQ(running.exit_status(), 0);
 }
 
+TEST_F(WholeSystem, CtrlCEndsTheItemHoweverOftenItIsPressed) {
+    write_script("hang", "echo hanging; exec sleep 99");
+    write_menu("PELMMAIN.CFF", {{"Hang", "hang"}});
+    Process& running = start_system();
+    display().press("Tab Return y");
+    terminal.await("hanging");
+    ASSERT_TRUE(eventually([&] {
+        terminal.type("\x03");
+        return display().windows_opened() > 1;
+    }));
+    await_menu();
+    close_system(running);
+}
+
 TEST_F(WholeSystem, RandomBytesInTheDataFilesDoNoHarm) {
     for (unsigned seed = 0; seed < 3; ++seed) {
         write_file("PELMMAIN.CFF", "slh!" + noise(5000, seed));
