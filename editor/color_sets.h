@@ -10,6 +10,7 @@ constexpr kit::color_scheme Color_set(kit::Color text, kit::Color background, ki
     return {text, background, edges, edges, pressed, face};
 }
 
+// Text, background, edges, pressed face, button face.
 inline constexpr auto kDialogColors =
     Color_set({0, 0, 0}, {180, 180, 180}, {0, 0, 180}, {0, 250, 0}, {200, 200, 200});
 inline constexpr auto kPathDialogColors =

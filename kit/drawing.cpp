@@ -65,7 +65,7 @@ void draw_label(std::string_view label, Point at, int color) {
 
     const std::size_t mark = label.find(kShortcutMark);
     if (mark == std::string_view::npos) return;
-    // The built-in font leaves no room below its letters; the others leave about a fifth.
+    // The built-in font leaves no room below its letters; the others leave about a seventh.
     const int below_letters = line_height() - (font == dos::builtin_font() ? 0 : line_height() / 7);
     const int left = at.x + text_width(label.substr(0, mark));
     fill({left, at.y + below_letters, text_width(label.substr(mark + 1, 1)) - 1, 1}, color);

@@ -12,6 +12,7 @@ namespace kit {
 struct Point {
     int x;
     int y;
+    bool operator==(const Point&) const = default;
 };
 
 struct Box {

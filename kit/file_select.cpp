@@ -1,6 +1,7 @@
 #include "kit/file_select.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -61,7 +62,9 @@ public:
 
 private:
     [[nodiscard]] std::string full_path(const std::string& name) const {
-        return name.empty() || dos::is_full_path(name) ? name : directory_ + name;
+        const std::string path = name.empty() || dos::is_full_path(name) ? name : directory_ + name;
+        const std::string without_dots = std::filesystem::path(path).lexically_normal();
+        return dos::is_full_path(without_dots) ? without_dots : path;
     }
 
     [[nodiscard]] std::string path_of(int index) const {

@@ -76,11 +76,14 @@ dialog_object::Answer list_object::pass_to_list(Message message, int detail) {
     entry().dp = reinterpret_cast<void*>(count_rows);
     const int before = selected();
     const RoomyRows rows;
+    if (message == MSG_WHEEL && !has_scroll_bar()) return D_O_K;
     const Answer answer = pass_to(d_list_proc, message, detail);
     return selected() == before ? answer : answer | report_selection();
 }
 
 dialog_object::Answer list_object::follow_click(int buttons) {
+    if (const RoomyRows rows; follow_scroll_bar()) return D_O_K;
+
     const Point pressed_at = pointer();
     const auto pressed = mouse().time;
     const Answer answer = pass_to_list(MSG_CLICK, buttons);

@@ -95,10 +95,10 @@ std::optional<int> menu_object::pull_down(int title, menu::Command& chosen) {
     open_title_ = title;
     draw();
     PullDown open_menu(titles_[title].submenu, {place_of(title).x - 1, bar().bottom() + 1}, chosen);
-    while (open_menu.update()) {
+    for (bool moved = false; open_menu.update(moved);) {
         const Point before = pointer();
         advance_input(Wake::kNowAndThen);
-        const bool moved = pointer().x != before.x || pointer().y != before.y;
+        moved = pointer() != before;
         if (const auto other = other_title_wanted(open_menu, moved)) return other;
     }
     return std::nullopt;
@@ -111,6 +111,7 @@ dialog_object::Answer menu_object::open(std::optional<int> title) {
     open_title_.reset();
     draw();
     mouse_release_wait();
+    key_release_wait();
     if (chosen) chosen();
     return D_USED_CHAR;
 }

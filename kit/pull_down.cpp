@@ -72,7 +72,13 @@ MENU_PLAYER& PullDown::innermost() const {
     return *player;
 }
 
-bool PullDown::update() {
+bool PullDown::update(bool pointer_moved) {
+    // Hovering opens and closes submenus, but not against the keyboard.
+    if (pointer_moved || waiting_key()) {
+        for (MENU_PLAYER* open = player_; open != nullptr; open = open->child) {
+            open->auto_open = pointer_moved ? TRUE : FALSE;
+        }
+    }
     step_through_shared_letter();
     // A press on an outer menu first closes the inner one, and only then selects.
     return step() && step();
@@ -85,8 +91,16 @@ bool PullDown::step() {
     return open;
 }
 
-// Until it moves, the pointer is not to open and close submenus against the keyboard.
-void PullDown::ignore_resting_pointer() { innermost().auto_open = FALSE; }
+// A menu that opens under the pointer must work by keyboard like one that opens elsewhere.
+void PullDown::ignore_resting_pointer() {
+    MENU_PLAYER& opened = innermost();
+    opened.auto_open = FALSE;
+    if (mouse().buttons != 0 || waiting_key()) return;
+    update_menu(player_);  // it notices the pointer now, and not again until that moves
+    opened.auto_open = FALSE;
+    opened.sel = -1;
+    opened.redraw = TRUE;
+}
 
 // The engine would always choose the first item with a letter. Where several share it, the
 // letter moves the selection from one to the next, and Enter chooses.

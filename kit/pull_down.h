@@ -17,7 +17,7 @@ public:
     PullDown& operator=(const PullDown&) = delete;
 
     // Deals with the present input. False once an item is chosen or the menu is dismissed.
-    bool update();
+    bool update(bool pointer_moved);
 
     // -1 or 1 for an arrow key that leads out of this menu to its neighbour, otherwise 0.
     [[nodiscard]] int sideways_step(Key typed) const;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kFrame = 2;
 constexpr int kBarWidth = 11;
+constexpr int kShortestSlider = 13;
 
 }  // namespace
 
@@ -32,19 +33,48 @@ void scrolling_object::draw() {
     for (int row = entry().d2; row < end; ++row) draw_row(row, place_of(row));
 }
 
+Box scrolling_object::trough() const {
+    return {paper().right() + 2, paper().y, kBarWidth, paper().h};
+}
+
+Box scrolling_object::slider() const {
+    Box slider = trough();
+    slider.h = std::max(trough().h * rows_shown() / row_count(), kShortestSlider);
+    slider.y += (trough().h - slider.h) * entry().d2 / rows_hidden();
+    return slider;
+}
+
 void scrolling_object::draw_scroll_bar() {
-    const Box trough{paper().right() + 2, paper().y, kBarWidth, paper().h};
-    const auto scaled = [&](int rows) { return (trough.h * rows + row_count() / 2) / row_count(); };
-
-    fill({trough.x - 1, trough.y, 1, trough.h}, colors().fg);
-
-    Box slider{trough.x, 0, trough.w, std::max(scaled(rows_shown()), kBarWidth / 2)};
-    slider.y = trough.y + std::min(scaled(entry().d2), trough.h - slider.h);
-    fill(slider, colors().face);
-    bevel(slider, colors().light, colors().dark);
+    const Box grip = slider();
+    fill({trough().x - 1, trough().y, 1, trough().h}, colors().fg);
+    fill(grip, colors().face);
+    bevel(grip, colors().light, colors().dark);
     for (const int offset : {-2, 0, 2}) {
-        fill({slider.x + 3, slider.y + slider.h / 2 + offset, slider.w - 6, 1}, colors().dark);
+        fill({grip.x + 3, grip.y + grip.h / 2 + offset, grip.w - 6, 1}, colors().dark);
     }
+}
+
+bool scrolling_object::follow_scroll_bar() {
+    if (!has_scroll_bar() || !trough().contains(pointer())) return false;
+
+    int& first_row = entry().d2;
+    const int first_row_at_press = first_row;
+    const int pressed_y = pointer().y;
+    const bool dragging = slider().contains(pointer());
+    while (mouse().buttons != 0) {
+        if (dragging) {
+            const int travel = trough().h - slider().h;
+            first_row = first_row_at_press + (pointer().y - pressed_y) * rows_hidden() / travel;
+        } else if (pointer().y < slider().y) {
+            first_row -= rows_shown();
+        } else if (pointer().y > slider().bottom()) {
+            first_row += rows_shown();
+        }
+        first_row = std::clamp(first_row, 0, rows_hidden());
+        draw();
+        advance_input(Wake::kNowAndThen);
+    }
+    return true;
 }
 
 }  // namespace kit

@@ -30,11 +30,18 @@ void textbox_object::draw_row(int row, Box place) {
 }
 
 dialog_object::Answer textbox_object::handle(Message message, int detail) {
-    // The scrolling keys work wherever the focus is.
-    if (message == MSG_XCHAR) return pass_to(d_textbox_proc, MSG_CHAR, detail);
-    if (message == MSG_CLICK || message == MSG_WHEEL)
-        return pass_to(d_textbox_proc, message, detail);
-    return D_O_K;
+    if (!has_scroll_bar()) return D_O_K;  // the engine would scroll to before the first line
+    switch (message) {
+        case MSG_XCHAR:  // so the scrolling keys work wherever the focus is
+            return pass_to(d_textbox_proc, MSG_CHAR, detail);
+        case MSG_WHEEL:
+            return pass_to(d_textbox_proc, message, detail);
+        case MSG_CLICK:
+            follow_scroll_bar();
+            return D_O_K;
+        default:
+            return D_O_K;
+    }
 }
 
 }  // namespace kit

@@ -44,8 +44,6 @@ void put(char character, Attribute attribute) {
 
 void textcolor(TextColor color) { pen.foreground = color; }
 
-void textbackground(TextColor color) { pen.background = color; }
-
 void textmode() {
     pen = {};
     cursor = {};

@@ -44,9 +44,8 @@ struct Cursor {
     CursorType type = CursorType::kNormal;
 };
 
-// The colours of later console output and of ScreenClear().
+// The colour of later console output.
 void textcolor(TextColor color);
-void textbackground(TextColor color);
 
 // A fresh screen: blank, light grey on black, the cursor shown at the top left.
 void textmode();

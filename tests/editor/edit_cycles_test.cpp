@@ -112,7 +112,8 @@ TEST_F(Editor, DiskStoresTheFullPathButNeverACutOrConvertedOne) {
     click_button(kDisk);
     display().press("Escape");
     click_button(kDisk);
-    display().press("a Return");
+    display().type("a/../a");
+    display().press("Return");
     display().click(display().await("3-good", Font::kBuiltIn));
     display().press("Tab Return");
     answer({"Up Date The Path Data With This Selection  ?"});

@@ -100,6 +100,33 @@ TEST_F(KitInput, MenusWorkByMouse) {
     display().await("[  K E Y   B A R   U S A G E  ]", Font::kBuiltIn);
 }
 
+TEST_F(KitInput, HoveringOpensASubmenuButNeverAgainstTheKeyboard) {
+    open_menu();
+    display().press("h");
+    const Place about = display().await("About", Font::kMenu);
+    const Place topics = display().await("Topics", Font::kMenu);
+    display().move_to(topics);
+    display().await("Introduction", Font::kMenu);
+    display().move_to(about);
+    display().await_gone("Introduction", Font::kMenu);
+
+    display().press("Escape h Down Return i");  // the pointer lies on About all the while
+    display().await("[  I N T R O D U C T I O N  ]", Font::kBuiltIn);
+    display().press("Escape h");
+    display().move_to(topics);
+    display().await("Introduction", Font::kMenu);
+    display().press("Escape Escape x");
+    display().await("( Close And Exit The Program ? )", Font::kAlert);
+}
+
+TEST_F(KitInput, WheelLeavesATextAloneThatFitsItsBox) {
+    Process& menu = open_menu();
+    display().press("h t c");
+    display().click({300, 300}, VirtualDisplay::kWheelDown);
+    display().press("Next End Escape x y");
+    expect_launch(menu, kExitMarker);
+}
+
 TEST_F(KitInput, ScreenIsRedrawnIfItCouldNotBeCopied) {
     open_menu({"LD_LIBRARY_PATH=" BUILD_DIRECTORY "/tests", "LD_PRELOAD=libno_screen_copies.so"});
     const Frame before = display().frame();
