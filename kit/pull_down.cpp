@@ -75,7 +75,7 @@ MENU_PLAYER& PullDown::innermost() const {
 bool PullDown::update(bool pointer_moved) {
     // Hovering opens and closes submenus, but not against the keyboard.
     if (pointer_moved || waiting_key()) {
-        for (MENU_PLAYER* open = player_; open != nullptr; open = open->child) {
+        for (MENU_PLAYER* open = &innermost(); open != nullptr; open = open->parent) {
             open->auto_open = pointer_moved ? TRUE : FALSE;
         }
     }
