@@ -37,7 +37,8 @@ public:
     VirtualDisplay& display();
     void lose_display() { display_.reset(); }
 
-    // A write beyond a file size limit then fails, as on a full disk, and does not kill.
+    // Through `env`, whose options and settings may come first. A write beyond a file size limit
+    // then fails, as on a full disk, and does not kill.
     Process& start(Words command);
 
     // Waits for a window that has not been waited for yet to be painted.

@@ -9,7 +9,8 @@ protected:
     Process& start_system(const std::string& menu = "Main") {
         display();
         fill_users_screen();
-        Process& running = start({"--chdir=/tmp", system.path() + "/TLSTART.EXE", system.path()});
+        std::filesystem::create_directory("elsewhere");
+        Process& running = start({"--chdir=elsewhere", "../TLSTART.EXE", system.path()});
         await_menu(menu);
         return running;
     }
