@@ -1,4 +1,4 @@
-// A child process in a session of its own, and waiting for what such a process does.
+// A child process in a process group of its own, and waiting for what such a process does.
 #pragma once
 
 #include <sys/types.h>
