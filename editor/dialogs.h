@@ -5,12 +5,12 @@
 
 namespace tledit {
 
-inline constexpr kit::Button kOkButton{"Ok"};
+using kit::kCancelButton;
+using kit::kOkButton;
 inline constexpr kit::Button kSaveButton{"Save"};
 inline constexpr kit::Button kUpDateButton{"Up Date"};
 inline constexpr kit::Button kDeleteButton{"Delete"};
 inline constexpr kit::Button kDiskButton{"Disk"};
-inline constexpr kit::Button kCancelButton{"Cancel", kit::kEscapeKey};
 inline constexpr kit::Button kExitButton{"Exit", kit::kEscapeKey};
 
 struct EntryDialogs {

@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     Start_graphics(state);
     Draw_screen(state);
     Editor_main_loop(state);
-    Shut_down(EXIT_SUCCESS);
+    dos::shut_down(EXIT_SUCCESS);
 }

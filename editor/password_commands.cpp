@@ -50,7 +50,7 @@ void Save_record(State& state, const std::optional<std::string>& record, const A
     const bool opened = result != dos::SaveResult::kNotOpened;
     kit::tell(opened ? kNotWritten : kNotOpened);
     Offer_last_save(state);
-    Shut_down(Exit_status(opened ? Report::kFileNotReadOrWritten : Report::kFileNotOpened));
+    dos::shut_down(Exit_status(opened ? Report::kFileNotReadOrWritten : Report::kFileNotOpened));
 }
 
 // Gives nothing if the user cancels. What was typed does not stay in the box.

@@ -1,6 +1,5 @@
 #include "editor/reports.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "editor/color_sets.h"
@@ -64,14 +63,9 @@ void Editor_error(Report report, std::string_view file) {
     }
 }
 
-void Shut_down(int status) {
-    dos::stop_graphics();
-    std::exit(status);
-}
-
 void Give_up(Report report, std::string_view file) {
     Editor_error(report, file);
-    Shut_down(Exit_status(report));
+    dos::shut_down(Exit_status(report));
 }
 
 }  // namespace tledit

@@ -1,4 +1,4 @@
-// The editor's numbered error reports, and its ways to end.
+// The editor's numbered error reports.
 #pragma once
 
 #include <string_view>
@@ -24,8 +24,7 @@ void Editor_error(Report report, std::string_view file = {});
 // Writes the lines at the text cursor, asks for Escape and waits for it.
 void Report_as_text(std::string_view lines);
 
-// For once the graphics library is running: shuts it down, and ends the program.
-[[noreturn]] void Shut_down(int status);
+// For once the graphics library is running: reports, and ends with the report's status.
 [[noreturn]] void Give_up(Report report, std::string_view file = {});
 
 }  // namespace tledit

@@ -8,7 +8,6 @@
 
 namespace kit {
 
-// A button that closes its dialog.
 struct Button {
     std::string_view label;
     char key = 0;  // matched without regard to case
@@ -16,11 +15,15 @@ struct Button {
 
 inline constexpr char kEscapeKey = dos::kEscape;
 
+inline constexpr Button kOkButton{"Ok"};
+inline constexpr Button kCancelButton{"Cancel", kEscapeKey};
+
 class button_object : public dialog_object {
 public:
+    // One that closes its dialog.
     explicit button_object(Button button);
 
-    // One that stays open: the command is both its key callback and its click callback.
+    // The command is both its key callback and its click callback.
     button_object(Button button, Callback command);
 
 private:

@@ -16,9 +16,9 @@ void dialog::adopt(std::unique_ptr<dialog_object> object, Box box,
                    const std::optional<color_scheme>& scheme) {
     assert(objects_.size() < kMostObjects);
     DIALOG& entry = entries_.at(objects_.size());
-    // The stock procedures have their own uses for dp and dp2, so the object goes into dp3.
-    entry = {dispatch, box.x, box.y, box.w, box.h,   0,       0,
-             0,        0,     0,     0,     nullptr, nullptr, object.get()};
+    entry.proc = dispatch;
+    entry.dp3 = object.get();  // the stock procedures have their own uses for dp and dp2
+    place(entry, box);
     object->entry_ = &entry;
     object->owner_ = this;
     object->box_ = box;

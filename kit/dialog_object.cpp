@@ -2,6 +2,13 @@
 
 namespace kit {
 
+void place(DIALOG& entry, Box box) {
+    entry.x = box.x;
+    entry.y = box.y;
+    entry.w = box.w;
+    entry.h = box.h;
+}
+
 dialog_object::Answer dialog_object::handle(Message message, int /*detail*/) {
     return message == MSG_KEY && key_callback_ ? key_callback_() : kCarryOn;
 }

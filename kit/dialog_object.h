@@ -15,6 +15,9 @@ enum Result { kCarryOn = D_O_K, kClose = D_CLOSE, kRedraw = D_REDRAW };
 
 using Callback = std::function<Result()>;
 
+// Tells the engine where an object stands.
+void place(DIALOG& entry, Box box);
+
 class dialog;
 
 class dialog_object {

@@ -9,13 +9,6 @@ constexpr int kMargin = 3;
 
 bool is_printable(int character) { return character >= ' ' && character <= '~'; }
 
-void place(DIALOG& entry, Box box) {
-    entry.x = box.x;
-    entry.y = box.y;
-    entry.w = box.w;
-    entry.h = box.h;
-}
-
 }  // namespace
 
 edittext_object::edittext_object(std::size_t longest, Echo echo)

@@ -49,8 +49,8 @@ public:
         dialog_.add_object(centerd_text_object(title), {320, 112, 0, 0});
         line_ = &dialog_.add_object(edittext_object(kLongestPath), {116, 130, 408, 14});
         list_ = &dialog_.add_object(list_object(getter, take_row, show_row), {116, 152, 408, 173});
-        dialog_.add_object(button_object({"Ok"}, take_line), {222, 340, 82, 20});
-        dialog_.add_object(button_object({"Cancel", kEscapeKey}), {336, 340, 82, 20});
+        dialog_.add_object(button_object(kOkButton, take_line), {222, 340, 82, 20});
+        dialog_.add_object(button_object(kCancelButton), {336, 340, 82, 20});
         line_->set_key_callback(take_line);
     }
 

@@ -8,8 +8,8 @@
 namespace tl300 {
 namespace {
 
-constexpr kit::Button kOkButton{"Ok"};
-constexpr kit::Button kCancelButton{"Cancel", kit::kEscapeKey};
+using kit::kCancelButton;
+using kit::kOkButton;
 
 constexpr kit::color_scheme kDialogColors = kit::color_scheme{
     .fg = kit::kBlack,

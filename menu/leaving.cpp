@@ -19,21 +19,16 @@ bool Save_record(const State& state, std::string_view command) {
     return saved;
 }
 
-[[noreturn]] void Shut_down(int status) {
-    dos::stop_graphics();
-    std::exit(status);
-}
-
 }  // namespace
 
 void Write_launch_record(const State& state, std::string_view command) {
-    if (Save_record(state, command)) Shut_down(EXIT_SUCCESS);
+    if (Save_record(state, command)) dos::shut_down(EXIT_SUCCESS);
 }
 
 void Menu_exit(const State& state, int status) {
     kit::key_release_wait();
     const bool saved = Save_record(state, common::kExitMarker);
-    Shut_down(saved ? status : Exit_status(Report::kLaunchRecordNotWritten));
+    dos::shut_down(saved ? status : Exit_status(Report::kLaunchRecordNotWritten));
 }
 
 }  // namespace tl300

@@ -59,8 +59,10 @@ void Draw_background() {
     Draw_stripes();
     kit::draw_text("S E L E C T I O N S", {253, 138}, Color(1, 220, 220).index());
     kit::draw_text("S T A T U S", {275, 400}, Color(220, 220, 1).index());
-    Draw_memory_line("Physical", dos::_go32_dpmi_remaining_physical_memory(), 1);
-    Draw_memory_line("Virtual", dos::_go32_dpmi_remaining_virtual_memory(), 466);
+
+    const dos::_go32_dpmi_meminfo info = dos::__dpmi_get_free_memory_information();
+    Draw_memory_line("Physical", dos::_go32_dpmi_remaining_physical_memory(info), 1);
+    Draw_memory_line("Virtual", dos::_go32_dpmi_remaining_virtual_memory(info), 466);
 }
 
 void Draw_status_strip(const State& state) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -116,13 +117,14 @@ GraphicsStart start_graphics(const GraphicsSetup& setup) {
     return GraphicsStart::kReady;
 }
 
-void stop_graphics() {
+void shut_down(int status) {
     font = default_font;
     unload_datafile(std::exchange(datafile, nullptr));
     destroy_bitmap(std::exchange(drawn, nullptr));
     destroy_bitmap(std::exchange(shown, nullptr));
     allegro_exit();
     terminal::restore();
+    std::exit(status);
 }
 
 bool window_is_open() { return screen != nullptr; }

@@ -21,8 +21,8 @@ enum class GraphicsStart { kReady, kNoDatafile, kNoGraphicsMode };
 // After a failure no window is open and the terminal has the keyboard, but files can be saved.
 GraphicsStart start_graphics(const GraphicsSetup& setup);
 
-// Makes the built-in font current, unloads the datafile and shuts the library down.
-void stop_graphics();
+// Makes the built-in font current, unloads the datafile, shuts the library down and exits.
+[[noreturn]] void shut_down(int status);
 
 bool window_is_open();
 

@@ -50,14 +50,13 @@ _go32_dpmi_meminfo __dpmi_get_free_memory_information() {
     return memory_information_from(report, locked.rlim_cur);
 }
 
-MemoryFigure _go32_dpmi_remaining_physical_memory() {
-    const _go32_dpmi_meminfo info = __dpmi_get_free_memory_information();
+MemoryFigure _go32_dpmi_remaining_physical_memory(const _go32_dpmi_meminfo& info) {
     const MemoryFigure pages = info.available_physical_pages;
     return pages == 0 || pages == kNotAvailable ? info.available_memory : pages * kPageSize;
 }
 
-MemoryFigure _go32_dpmi_remaining_virtual_memory() {
-    return __dpmi_get_free_memory_information().available_memory;
+MemoryFigure _go32_dpmi_remaining_virtual_memory(const _go32_dpmi_meminfo& info) {
+    return info.available_memory;
 }
 
 }  // namespace dos

@@ -25,8 +25,8 @@ struct _go32_dpmi_meminfo {
 _go32_dpmi_meminfo __dpmi_get_free_memory_information();
 
 // In bytes.
-MemoryFigure _go32_dpmi_remaining_physical_memory();
-MemoryFigure _go32_dpmi_remaining_virtual_memory();
+MemoryFigure _go32_dpmi_remaining_physical_memory(const _go32_dpmi_meminfo& info);
+MemoryFigure _go32_dpmi_remaining_virtual_memory(const _go32_dpmi_meminfo& info);
 
 // The record for a text of /proc/meminfo and a limit on locked memory in bytes.
 _go32_dpmi_meminfo memory_information_from(std::string_view report, MemoryFigure lock_limit);

@@ -37,12 +37,13 @@ void Print_at(int row, int column, const char* format, Values... values) {
 }  // namespace
 
 Figures Host_figures() {
+    const _go32_dpmi_meminfo info = __dpmi_get_free_memory_information();
     return {.host_name = dos::gethostname(),
             .group = dos::getgid(),
             .user = dos::getuid(),
-            .physical_mem = _go32_dpmi_remaining_physical_memory(),
-            .virtual_mem = _go32_dpmi_remaining_virtual_memory(),
-            .info = __dpmi_get_free_memory_information()};
+            .physical_mem = _go32_dpmi_remaining_physical_memory(info),
+            .virtual_mem = _go32_dpmi_remaining_virtual_memory(info),
+            .info = info};
 }
 
 void Set_screen(const Figures& figures) {
