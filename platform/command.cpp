@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/job_control.h"
 #include "platform/paths.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -94,7 +95,7 @@ std::optional<pid_t> spawn(Words words, CtrlC ctrl_c) {
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    std::signal(SIGCHLD, SIG_DFL);  // if it came to us ignored, there would be no status
+    job::expect_children();
     setenv("PWD", getcwd().c_str(), 1);
     std::optional<posix::BlockedSignals> inherited;
     if (ctrl_c == CtrlC::kIsHeldBack) inherited.emplace({SIGINT});
@@ -107,15 +108,12 @@ std::optional<pid_t> spawn(Words words, CtrlC ctrl_c) {
 int wait_for(pid_t child) {
     for (;;) {
         int status = 0;
-        if (waitpid(child, &status, WUNTRACED) < 0) {
-            if (errno != EINTR) return kNotStarted;
-        } else if (WIFEXITED(status)) {
-            return WEXITSTATUS(status);
-        } else if (WIFSIGNALED(status)) {
-            return kSignalStatusBase + WTERMSIG(status);
-        } else if (tcgetpgrp(STDIN_FILENO) == child) {
-            kill(-child, SIGCONT);  // a shell that suspends itself here has nobody to wake it
-        }
+        const pid_t changed = waitpid(-1, &status, WUNTRACED);
+        if (changed < 0 && errno != EINTR) return kNotStarted;
+        if (changed != child) continue;  // only something that a child has left behind
+        if (WIFEXITED(status)) return WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) return kSignalStatusBase + WTERMSIG(status);
+        job::continue_stopped(child);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/job_control.h"
 #include "platform/posix.h"
 
 namespace dos::terminal {
@@ -56,27 +56,22 @@ struct State {
 State state;
 std::string unread;
 
-// A background job that touched the terminal's modes would be stopped for it.
-bool in_foreground() {
-    const pid_t owner = tcgetpgrp(STDIN_FILENO);
-    return owner < 0 || owner == getpgrp();
-}
-
 bool reading_keys() { return state.mode == Mode::kKeys || state.mode == Mode::kRawKeys; }
 
 void apply(const termios& modes) {
-    if (in_foreground()) tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    if (job::await_foreground()) tcsetattr(STDIN_FILENO, TCSANOW, &modes);
 }
 
-// A child that outlived us would go on writing over the shell's prompt.
-void hang_up_on_child() {
-    const pid_t child = state.child;
-    if (child <= 0 || kill(child, SIGHUP) != 0) return;
-    constexpr int kLooks = 100;
-    constexpr int kMillisecondsApart = 10;
-    for (int look = 0; look < kLooks && waitpid(child, nullptr, WNOHANG) == 0; ++look) {
-        poll(nullptr, 0, kMillisecondsApart);
+// Undoes what a child has done to the terminal. Safe in a signal handler.
+void tidy_up_after_child() {
+    if (!job::in_foreground()) return;
+    if (state.normal) {
+        fcntl(STDIN_FILENO, F_SETFL, state.normal_file_flags);
+        apply(*state.normal);
     }
+    // The alternate screen does not nest: a child that used it has left it for us as well.
+    if (state.on_alternate_screen) posix::write_all(STDOUT_FILENO, kEnterAlternate);
+    posix::write_all(STDOUT_FILENO, kUndoChildModes);
 }
 
 void on_ending_signal(int signal) {
@@ -86,7 +81,12 @@ void on_ending_signal(int signal) {
         state.ended = true;
         return;
     }
-    hang_up_on_child();
+    if (state.lent) {
+        // A child that outlived us would go on writing over the shell's prompt.
+        if (const pid_t child = state.child; child > 0) job::hang_up_on(child);
+        job::take_terminal_back();
+        tidy_up_after_child();
+    }
     restore();
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -105,6 +105,7 @@ void take_charge() {
     if (taken) return;
     taken = true;
 
+    job::await_foreground();  // or the modes would be those of the shell's line editor
     if (termios modes{}; tcgetattr(STDIN_FILENO, &modes) == 0) state.normal = modes;
     state.normal_file_flags = fcntl(STDIN_FILENO, F_GETFL);
     for (const int signal : kEndingSignals) {
@@ -170,6 +171,7 @@ void set_mode(Mode mode) {
 
 void send(std::string_view bytes) {
     take_charge();
+    if (!job::await_foreground()) return;
     state.written_to = true;
     posix::write_all(STDOUT_FILENO, bytes);
 }
@@ -207,7 +209,7 @@ void leave_alternate_screen() {
 // Some forget, so this one is tried out, and if it does, we remember the place for it.
 void guard_cursor_against_children() {
     take_charge();
-    if (!state.normal || isatty(STDOUT_FILENO) == 0 || !in_foreground()) return;
+    if (!state.normal || isatty(STDOUT_FILENO) == 0 || !job::in_foreground()) return;
 
     set_mode(Mode::kKeys);
     std::string trial;
@@ -223,7 +225,7 @@ void guard_cursor_against_children() {
     set_mode(Mode::kNormal);
 }
 
-Loan::Loan() : foreground_(in_foreground()) {
+Loan::Loan() {
     set_mode(Mode::kNormal);
     send(kPlainPenAndCursor);
     send(kEraseBelow);  // the child writes in the terminal's own colours, so it gets their ground
@@ -236,16 +238,9 @@ void Loan::lent_to(pid_t child) { state.child = child; }
 
 Loan::~Loan() {
     state.child = 0;
-    if (state.normal && foreground_) {
-        // A shell that was killed has not handed the terminal back, nor has it tidied up.
-        const posix::BlockedSignals blocked{SIGTTOU};
-        tcsetpgrp(STDIN_FILENO, getpgrp());
-        fcntl(STDIN_FILENO, F_SETFL, state.normal_file_flags);
-        apply(*state.normal);
-    }
-    // The alternate screen does not nest: a child that used it has left it for us as well.
-    if (state.on_alternate_screen) send(kEnterAlternate);
-    send(kUndoChildModes);
+    job::take_terminal_back();
+    job::await_foreground();
+    tidy_up_after_child();
     state.lent = false;
 }
 
@@ -255,12 +250,13 @@ void catch_signals() {
 }
 
 void restore() {
+    if (!job::in_foreground()) return;
     leave_alternate_screen();
     if (state.written_to.exchange(false)) posix::write_all(STDOUT_FILENO, kPlainPenAndCursor);
 
     const Mode mode = state.mode.exchange(Mode::kNormal);
-    if (!state.normal || (mode == Mode::kNormal && !state.lent)) return;
-    if (mode == Mode::kMuted && in_foreground()) tcflush(STDIN_FILENO, TCIFLUSH);
+    if (!state.normal || mode == Mode::kNormal) return;
+    if (mode == Mode::kMuted) tcflush(STDIN_FILENO, TCIFLUSH);
     apply(*state.normal);
 }
 

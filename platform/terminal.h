@@ -1,4 +1,5 @@
 // The user's terminal: its modes, its bytes, and getting it back in order at every end.
+// While the user's shell has it, nothing here touches it: a call stops until "fg", or does nothing.
 // Only the platform layer includes this; programs use text_screen.h and keyboard.h.
 #pragma once
 
@@ -51,9 +52,6 @@ public:
 
     // Names the child, which is hung up on if this program is ended by a signal.
     static void lent_to(pid_t child);
-
-private:
-    bool foreground_;
 };
 
 // Installs the handlers that call restore(); call it again after a library has replaced them.

@@ -1,6 +1,8 @@
 #include "platform/command.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/text_screen.h"
 #include "tests/driver/scratch.h"
@@ -12,6 +14,7 @@ class Command : public testing::Test {
 protected:
     Command() {
         setenv("COMSPEC", "/bin/sh", 1);
+        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);  // no terminal to wait for
         testing::internal::CaptureStdout();  // the text screen is not to reach the real terminal
     }
     ~Command() override {

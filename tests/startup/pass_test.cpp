@@ -1,10 +1,14 @@
 // The pass loop, with a script in the menu's place that leaves the records which a test lines up.
+#include <sys/stat.h>
+
 #include <csignal>
 
 #include "tests/driver/system_test.h"
 
 namespace test {
 namespace {
+
+constexpr const char* kCtrlZ = "\x1a";
 
 class Pass : public SystemTest {
 protected:
@@ -153,6 +157,110 @@ TEST_F(Pass, BeingEndedTakesTheChildAlongAndPutsTheScreenBack) {
     EXPECT_EQ(system_run.exit_status(), 128 + SIGTERM);
     EXPECT_TRUE(eventually([] { return contents_of("log") == "hung up\n"; }));
     expect_users_screen_back();
+}
+
+TEST_F(Pass, StoppedProgramIsContinuedIfNoShellCouldDoIt) {
+    // Like top, it answers Ctrl-Z by stopping itself in a way that always works.
+    write_script("monitor", "trap 'kill -STOP $$; exit 3' TSTP; echo watching; read -r line");
+    write_script("shell", R"(eval "$1")");
+    write_file("pause", "");
+    for (const char* command :
+         {"monitor", "shell './monitor; exit $?'", "shell 'kill -STOP $$; ./monitor'"}) {
+        SCOPED_TRACE(command);
+        line_up({command});
+        Process& system_run = start_system();
+        terminal.await("( Main Operation )");
+        terminal.type("\n");
+        terminal.await("watching");
+        terminal.type(kCtrlZ);
+        terminal.await("Program Return Code = 3\n");
+        terminal.type("\n");
+        EXPECT_EQ(system_run.exit_status(), 0);
+    }
+}
+
+// The system as a job of the user's own shell.
+class Job : public Pass {
+protected:
+    Job() {
+        mkfifo("gate", S_IRWXU);
+        write_script("work", "echo working; read -r line <gate");
+        write_script("caller",
+                     "trap 'echo caller hung up >>log' HUP; ./TLSTART.EXE .; echo went on");
+        start({"PS1=user>", "bash", "--norc"});
+        terminal.await("user>");
+    }
+
+    void enter(const std::string& line, std::string_view awaited) {
+        terminal.type(line + "\n");
+        terminal.await(awaited);
+    }
+
+    void suspend_at_work() {
+        line_up({"work"});
+        enter("./TLSTART.EXE .", "working");
+        terminal.type(kCtrlZ);
+        terminal.await("Stopped");
+    }
+
+    void expect_shell_undisturbed_by(const std::string& line) {
+        terminal.take_output();
+        enter(line + "; echo $((6 * 7)) done", "42 done");
+        enter("echo $((7 * 7)) done", "49 done");
+        EXPECT_THAT(terminal.take_output(), Not(testing::ContainsRegex("\\[\\?1049|Return Code")));
+    }
+};
+
+TEST_F(Job, InTheBackgroundItWaitsForTheTerminal) {
+    suspend_at_work();
+    write_file("pause", "");
+    expect_shell_undisturbed_by("bg; echo >gate; wait %1");
+    enter("fg", "End of Program Run For ...\nwork\n\nNo Error on program return.");
+}
+
+TEST_F(Job, EndedInTheBackgroundItLeavesTheTerminalAlone) {
+    suspend_at_work();
+    expect_shell_undisturbed_by("bg; kill %1; wait %1");
+}
+
+TEST_F(Job, OutlivingItsCallerItLeavesTheTerminalAlone) {
+    line_up({"work", "last"});
+    write_script("last", "echo >ended");
+    write_script("hasty", "echo $$ >id; ./TLSTART.EXE .; exit");
+    enter("./hasty", "working");
+    kill(std::stoi(contents_of("id")), SIGKILL);
+    terminal.await("Killed");
+    expect_shell_undisturbed_by("echo >gate; until [ -e ended ]; do sleep 0.01; done");
+}
+
+TEST_F(Job, TerminalIsTakenBackFromAKilledShell) {
+    write_file("pause", "");
+    for (const auto& [command, line] :
+         {std::pair{"/bin/sh -i", "kill -KILL $$"},
+          {"/bin/sh -i", R"(true | sh -c "kill -KILL $$; exec sleep 9")"},
+          {"/bin/sh -c 'sh -i; exit $?'", "kill -KILL $$"}}) {
+        SCOPED_TRACE(std::string(command) + ": " + line);
+        line_up({command});
+        enter("PS1='ready''>' ./TLSTART.EXE .", "( Main Operation )");
+        enter("", "ready>");
+        enter(line, "Program Return Code = 137\n");
+        enter("", "user>");
+    }
+}
+
+TEST_F(Job, BeingEndedHangsUpOnTheRunningItemAndOnNothingElse) {
+    mkfifo("own gate", S_IRWXU);
+    write_script("earlier", "echo $PPID >id; (read -r line <'own gate'; echo kept >>log) &");
+    write_script("pager",
+                 "stty raw; trap 'sleep 0.1; echo pager hung up >>log; exit' HUP\n"
+                 "echo paging; read -r line </dev/tty");
+    line_up({"earlier", "work | ./pager"});
+    enter("./caller", "paging");
+    kill(std::stoi(contents_of("id")), SIGTERM);
+    terminal.await("went on");
+    EXPECT_EQ(contents_of("log"), "menu TLM155MAIN\nmenu TLM155MAIN\npager hung up\n");
+
+    enter("echo >'own gate'; until grep kept log; do sleep 0.01; done", "\nkept\n");
 }
 
 }  // namespace
