@@ -1,6 +1,7 @@
 #include "kit/edittext.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -55,11 +56,22 @@ void edittext_object::draw() {
 dialog_object::Answer edittext_object::handle(Message message, int detail) {
     switch (message) {
         case MSG_START:
-        case MSG_CHAR:
+            untouched_ = true;
             return pass_to_editor(message, detail, buffer_);
+        case MSG_GOTFOCUS:
+            untouched_ = false;
+            return D_O_K;
+        case MSG_CHAR: {
+            const Answer answer = pass_to_editor(message, detail, buffer_);
+            if ((answer & D_USED_CHAR) != 0) untouched_ = false;
+            return answer;
+        }
         case MSG_UCHAR:
-            return is_printable(detail) ? pass_to_editor(message, detail, buffer_) : D_O_K;
+            if (!is_printable(detail)) return D_O_K;
+            if (std::exchange(untouched_, false)) set_text("");
+            return pass_to_editor(message, detail, buffer_);
         case MSG_CLICK: {
+            untouched_ = false;
             std::string shown = shown_text();
             return pass_to_editor(message, detail, shown);
         }

@@ -1,4 +1,5 @@
 // A one-line edit box for the characters 32 to 126.
+// Typing straight after its dialog opens replaces its text; any other touch keeps it for editing.
 #pragma once
 
 #include <string>
@@ -27,6 +28,7 @@ private:
 
     std::string buffer_;  // always as long as the longest text, which the engine edits in place
     Echo echo_;
+    bool untouched_ = true;  // since its dialog opened
 };
 
 }  // namespace kit

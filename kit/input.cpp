@@ -1,8 +1,10 @@
 #include "kit/input.h"
 
+#include <array>
 #include <atomic>
 #include <deque>
 #include <set>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -12,17 +14,43 @@ using namespace std::chrono_literals;
 constexpr auto kNowAndThen = 250ms;  // paces what a held button or a hovering pointer sets off
 constexpr auto kAsGoodAsNever = 1h;
 
+constexpr std::array<std::pair<int, int>, 8> kKeypadMoves{{
+    {KEY_7_PAD, KEY_HOME},
+    {KEY_8_PAD, KEY_UP},
+    {KEY_9_PAD, KEY_PGUP},
+    {KEY_4_PAD, KEY_LEFT},
+    {KEY_6_PAD, KEY_RIGHT},
+    {KEY_1_PAD, KEY_END},
+    {KEY_2_PAD, KEY_DOWN},
+    {KEY_3_PAD, KEY_PGDN},
+}};
+
 std::deque<Key> keyboard_buffer;
 std::set<int> held_keys;
+std::set<int> spent_keys;  // held since before a dialog opened or closed, so they do not repeat
 dos::MouseState mouse_now;
 std::atomic<int> buttons_now;  // the engine looks at these from its timer thread too
 
-void apply(const dos::KeyTyped& typed) {
-    held_keys.insert(typed.scancode);
-    keyboard_buffer.push_back({Key::without_character(typed.scancode).code | typed.character});
+// With NumLock off, the keypad's keys come without a character.
+Key key_for(const dos::KeyTyped& typed) {
+    const Key bare = Key::without_character(typed.scancode);
+    if (typed.character != 0) return {bare.code | typed.character};
+    for (const auto& [on_keypad, move] : kKeypadMoves) {
+        if (typed.scancode == on_keypad) return Key::without_character(move);
+    }
+    return bare;
 }
 
-void apply(const dos::KeyReleased& released) { held_keys.erase(released.scancode); }
+void apply(const dos::KeyTyped& typed) {
+    // What a dead key composes has no scancode, and is never released.
+    if (typed.scancode != 0) held_keys.insert(typed.scancode);
+    if (!spent_keys.contains(typed.scancode)) keyboard_buffer.push_back(key_for(typed));
+}
+
+void apply(const dos::KeyReleased& released) {
+    held_keys.erase(released.scancode);
+    spent_keys.erase(released.scancode);
+}
 
 void apply(const dos::MouseState& state) {
     mouse_now = state;
@@ -74,6 +102,7 @@ bool escape_held() { return held_keys.contains(KEY_ESC); }
 void key_release_wait() {
     while (held_keys.contains(KEY_ENTER) || escape_held()) play_next_event();
     keyboard_buffer.clear();
+    spent_keys = held_keys;
 }
 
 std::optional<Key> waiting_key() {

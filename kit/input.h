@@ -39,6 +39,7 @@ void mouse_release_wait();
 bool escape_held();
 
 // Waits until Enter and Escape are released, and empties the keyboard buffer.
+// Any other key that is still down does nothing more until it is pressed afresh.
 void key_release_wait();
 
 // The key that the engine will read next, and a way to put one before it.

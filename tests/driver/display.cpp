@@ -73,6 +73,16 @@ void VirtualDisplay::set_key(const std::string& name, bool down) {
     send_key(symbol, down);
 }
 
+void VirtualDisplay::hold(const std::string& name, const std::function<void()>& meanwhile) {
+    constexpr unsigned kMillisecondsApart = 30;
+    XAutoRepeatOn(connection_);
+    XkbSetAutoRepeatRate(connection_, XkbUseCoreKbd, kMillisecondsApart, kMillisecondsApart);
+    set_key(name, true);
+    meanwhile();
+    set_key(name, false);
+    XAutoRepeatOff(connection_);
+}
+
 void VirtualDisplay::press(const std::string& keys) {
     std::istringstream names(keys);
     for (std::string name; names >> name;) {

@@ -1,6 +1,7 @@
 // An X server of the test's own, just as large as the window, with a real keyboard and mouse.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     void press(const std::string& keys);
     void type(std::string_view text);
     void set_key(const std::string& name, bool down);
+
+    // Only here does a key repeat.
+    void hold(const std::string& name, const std::function<void()>& meanwhile);
 
     void move_to(Place place);
     void set_button(MouseButton button, bool down);

@@ -96,6 +96,44 @@ TEST_F(Editor, AutomaticCycleMovesOnAtEscapeAndStopsAtExit) {
     EXPECT_EQ(item_in("PELMSUB3.CFF", 7), (Item{"a", "b"}));
 }
 
+TEST_F(Editor, TypingStraightAwayReplacesTheKeptText) {
+    open_editor();
+    display().press("f m Return");
+    for (const auto& [keys, item] : {std::pair{"5", "5"},
+                                     {"2 1", "21"},
+                                     {"BackSpace 3", "23"},
+                                     {"Num_Lock KP_1 Num_Lock", "1"},
+                                     {"Tab 7", "17"}}) {
+        display().press(std::string("e 1 ") + keys + " Return");
+        await_status(std::string("Active Item Number## = ") + item);
+    }
+    display().press("e 1 2 Return e 1");
+    display().click({400, 267});  // in the box, behind its text
+    display().press("8 Return");
+    await_status("Active Item Number## = 28");
+}
+
+TEST_F(Editor, DeadKeysWorkInOneDialogAfterAnother) {
+    display();
+    ASSERT_EQ(Process({"setxkbmap", "us", "-variant", "intl"}).exit_status(), 0);
+    open_editor();
+    display().press("f 1 Return e 1 Return e 2 h e dead_acute space");
+    await_dialog("he'");
+    display().press("Return Return i t dead_acute space");
+    await_dialog("it'");
+}
+
+TEST_F(Editor, PathTypedIntoTheSelectorReplacesItsDirectory) {
+    Process& editor = open_editor();
+    display().press("f 1 Return e 1 Return e 3");
+    click_button(kDisk);
+    display().type("/bin/sh");
+    display().press("Return");
+    answer({"Up Date The Path Data With This Selection  ?"}, "Return Return Escape");
+    save_and_quit(editor);
+    EXPECT_EQ(item_in("PELMSUB1.CFF", 1).path_data, "/bin/sh");
+}
+
 TEST_F(Editor, DiskStoresTheFullPathButNeverACutOrConvertedOne) {
     write_script("a/1-caf\xC3\xA9");
     write_script("a/2-" + std::string(130, 'x'));

@@ -1,4 +1,7 @@
 // The kit's handling of keyboard and mouse, seen through the menu program.
+#include <chrono>
+#include <thread>
+
 #include "tests/menu/menu_test.h"
 
 namespace test {
@@ -14,6 +17,9 @@ TEST_F(KitInput, ListFollowsTheKeyboard) {
         {"Tab End KP_Enter", 28},
         {"Tab End Home Next Return", 11},
         {"Tab Tab Tab shift+Tab shift+Tab Down Return", 2},
+        {"Tab KP_End KP_Up Return", 27},
+        {"Tab End KP_Home KP_Next KP_Down Return", 12},
+        {"Tab End KP_Prior KP_Right KP_Left Return", 18},
     };
     for (const auto& [keys, item] : cases) {
         SCOPED_TRACE(keys);
@@ -83,6 +89,20 @@ TEST_F(KitInput, HeldEnterDoesNotAnswerTheQuestionThatItRaises) {
     display().set_key("Return", false);
     answer({"[ Activate This Selection  ? ]"}, "Escape x y");
     expect_launch(menu, kExitMarker);
+}
+
+TEST_F(KitInput, HeldKeyRepeatsOnlyWhereItWasPressed) {
+    const auto let_it_repeat = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    Process& menu = open_menu();
+    display().press("Tab");
+    display().hold("Down", [&] { display().await("Item 28 & co.", Font::kMenu); });
+    display().press("End");
+
+    display().hold("space", let_it_repeat);
+    answer({"[ Activate This Selection  ? ]"}, "Right");
+    display().hold("space", let_it_repeat);  // on NO, and the list is not to ask again
+    display().press("Up space space");
+    expect_launch(menu, "/bin/echo 27");
 }
 
 TEST_F(KitInput, CloseButtonActsAsEscape) {

@@ -48,6 +48,13 @@ TEST_F(Menu, SwitchShowsTheOtherMenuAndLaunchesFromIt) {
     expect_launch(menu, "/bin/true", "TLM155SUB2");
 }
 
+TEST_F(Menu, TypedLetterReplacesTheOneThatTheBoxKept) {
+    turn_confirmation_off();
+    Process& menu = open_menu();
+    display().press("f b Return f shift+c Return x");
+    expect_launch(menu, kExitMarker, "TLM155SUB2");
+}
+
 TEST_F(Menu, FailedSwitchLeavesThePreviousMenuCurrent) {
     std::filesystem::remove("PELMSUB1.CFF");
     write_file("PELMSUB3.CFF", "slh!");
