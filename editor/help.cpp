@@ -35,7 +35,9 @@ dotted rectangle marks the object that has the focus, and Enter activates that o
 With the mouse, press the button on an object to activate it.
 
 No extended character codes belong in the input boxes, only the text or the numbers that are
-asked for. This editor is no text editor, and no word processor.)";
+asked for. This editor is no text editor, and no word processor. What you type straight after a
+dialog opens replaces the text that its box has kept. To edit that text instead, begin with Tab,
+Backspace or a click in the box.)";
 
 constexpr std::string_view kLoadingAndSaving = R"(
 After start-up, one of the four operational files must be loaded before anything can be edited.
@@ -56,9 +58,9 @@ operational file must be loaded first.
 Manual cycle suits new users, and changes to a few items. Edit, Edit Cycle #1 sets the active item
 number, which must be set before the other two cycles can be used.
 
-Edit Cycle #1 opens with 1 in its input box. Clear it with Backspace, type the item number and
-press Ok. The number is shown in the status line, and all edits apply to the active file and item.
-Cancel or Escape leaves the cycle.
+Edit Cycle #1 opens with 1 in its input box. Type the item number, which replaces it, and press
+Ok. The number is shown in the status line, and all edits apply to the active file and item. Cancel
+or Escape leaves the cycle.
 
 Edit Cycle #2 takes the window name, which the menu shows in its selection window. The best name
 is one that describes the program. Up Date stores the text box as the new window name. Delete
@@ -74,7 +76,7 @@ but command-line arguments can be entered only in the path data text box. Cancel
 the file list without an entry.)";
 
 constexpr std::string_view kAutoCycle = R"(
-Auto cycle is the editor's second mode; it starts in manual cycle. An operational file must be
+Auto cycle is the second mode; the editor starts in manual cycle. An operational file must be
 loaded first.
 
 Edit, Auto Cycle opens the first cycle dialog and turns on the AUTO sign of the status line. It

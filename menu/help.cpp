@@ -27,7 +27,8 @@ activates it.)";
 
 constexpr std::string_view kKeyboardAndMouse = R"(
 The keyboard and the mouse are ready as soon as start-up has finished. The screen is a graphical
-interface of dialogs, buttons and windows, and either of the two works all of it.
+interface of dialogs, buttons and windows. The keyboard works all of it, and the mouse all but the
+typing of the letter that changes the operational file.
 
 The Tab key puts the focus on the first object. The arrow keys, and Tab again, move it on. A
 dotted rectangle marks the object that has the focus, and Enter activates that object.
@@ -44,9 +45,9 @@ The system has four operational parts: Main, Sub #1, Sub #2 and Sub #3. Each par
 operational file of its own, which holds the items of its selection list.
 
 The Change Operational File button opens a dialog with a text box. Type A for Main, B for
-Sub #1, C for Sub #2 or D for Sub #3; if the box still holds a letter, clear it with Backspace
-first. Ok loads the file, and its name is shown in the status line. Cancel or Escape leaves the
-dialog and changes nothing.)";
+Sub #1, C for Sub #2 or D for Sub #3. Typed straight away, it replaces the letter that the box
+has kept; after Tab or a click in the box, clear that with Backspace first. Ok loads the file, and
+its name is shown in the status line. Cancel or Escape leaves the dialog and changes nothing.)";
 
 constexpr std::string_view kKeyBarUsage = R"(
 There is a left and a right key bar. The left one holds the options for the system's own
